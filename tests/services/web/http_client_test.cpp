@@ -349,6 +349,19 @@ private Q_SLOTS:
                                  << "http 192.0.2.1:8080";
         QTest::newRow("socks") << QByteArrayList{"http_proxy=socks5://192.0.2.1:1080"} << site
                                << "socks 192.0.2.1:1080";
+        QTest::newRow("socks5h") << QByteArrayList{"http_proxy=socks5h://192.0.2.1:1080"} << site
+                                 << "socks 192.0.2.1:1080";
+        // A proxy that cannot be used is never passed over for a direct connection.
+        QTest::newRow("no host") << QByteArrayList{"http_proxy=:::"} << site << "not usable :::";
+        QTest::newRow("ftp proxy") << QByteArrayList{"https_proxy=ftp://192.0.2.1:3128"} << secure
+                                   << "not usable ftp://192.0.2.1:3128";
+        QTest::newRow("socks4") << QByteArrayList{"http_proxy=socks4://192.0.2.1:3128"} << site
+                                << "not usable socks4://192.0.2.1:3128";
+        QTest::newRow("port out of range, password hidden")
+            << QByteArrayList{"http_proxy=http://me:secret@192.0.2.1:99999"} << site
+            << "not usable http://***@192.0.2.1:99999";
+        QTest::newRow("unusable but exempted")
+            << QByteArrayList{"http_proxy=:::", "no_proxy=korvana.example"} << site << "direct";
     }
     void proxyFromTheEnvironment() {
         QFETCH(QByteArrayList, variables);
@@ -359,9 +372,12 @@ private Q_SLOTS:
             set.push_back(
                 std::make_unique<ScopedVariable>(variable.left(equals), variable.mid(equals + 1)));
         }
-        const QNetworkProxy proxy = systemProxyFinder()(QUrl(url));
+        const ProxyChoice choice = systemProxyFinder()(QUrl(url));
+        const QNetworkProxy& proxy = choice.proxy;
         QString shown = QStringLiteral("direct");
-        if (proxy.type() != QNetworkProxy::NoProxy)
+        if (!choice.unusable.isEmpty())
+            shown = QStringLiteral("not usable ") + choice.unusable;
+        else if (proxy.type() != QNetworkProxy::NoProxy)
             shown = QStringLiteral("%1 %2:%3")
                         .arg(proxy.type() == QNetworkProxy::HttpProxy ? "http" : "socks",
                              proxy.hostName())
